@@ -12,8 +12,6 @@
 namespace {
 
 const QString kSection = QStringLiteral("Program Information");
-// More rows than fit in one datagram gain nothing: the agent cuts the answer short.
-constexpr int kMaxBulkRepetitions = 1000;
 
 // A decimal integer, or a clear failure that says where the text came from: a bare "is not a
 // valid integer" would leave an administrator guessing which of a dozen values is wrong.
@@ -110,10 +108,10 @@ void ZnLaunch::ApplyProfile(const QString& fileName) {
   const QString repetitions = read("BulkRepetitions");
   ZnSNMPBulkRepetitions =
       repetitions.isEmpty() ? 0 : Number(repetitions, where("BulkRepetitions"));
-  if (ZnSNMPBulkRepetitions < 0 || ZnSNMPBulkRepetitions > kMaxBulkRepetitions)
+  if (ZnSNMPBulkRepetitions < 0 || ZnSNMPBulkRepetitions > ZnSNMPMaxBulkRepetitions)
     throw ZnException(QStringLiteral("%1: \"%2\" is not 0 to %3 rows.")
                           .arg(where("BulkRepetitions"), repetitions)
-                          .arg(kMaxBulkRepetitions),
+                          .arg(ZnSNMPMaxBulkRepetitions),
                       0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ZnIni.h"
 #include "ZnOptionList.h"
+#include "ZnSNMPSettings.h"
 #include "ZnSNMPValueCodec.h"
 
 #include <QDataStream>
@@ -16,7 +17,6 @@ namespace {
 const QString kProfileSection = QStringLiteral("Program Information");
 // The module directory is the HelpPath value less its last 12 characters: this name's length.
 const QString kHelpFileName = QStringLiteral("nx596mod.hlp");
-constexpr int kMaxBulkRepetitions = 1000;
 
 bool WriteWholeFile(const QString& fileName, const QByteArray& content, QString& why) {
   QSaveFile file(fileName);
@@ -191,7 +191,7 @@ bool ZnReadSwitchList(const QString& fileName, QList<ZnSwitchEntry>& entries, QS
     e.PrivProtocol = NumberOr(read("PrivProtocol"), 1);
     e.ContextName = read("ContextName");
     e.ContextEngineID = read("ContextEngineID");
-    e.BulkRepetitions = std::clamp(NumberOr(read("BulkRepetitions"), 0), 0, kMaxBulkRepetitions);
+    e.BulkRepetitions = std::clamp(NumberOr(read("BulkRepetitions"), 0), 0, ZnSNMPMaxBulkRepetitions);
     e.SessionOnly = read("SessionOnly") == QLatin1String("1");
     entries << e;
   }
@@ -256,8 +256,8 @@ QString ZnSwitchEntryProblem(const ZnSwitchEntry& e) {
         "enclosing quotes.");
   if (e.Version == 3 && e.SecurityName.isEmpty())
     return QStringLiteral("User: an SNMPv3 switch needs a user name.");
-  if (e.BulkRepetitions < 0 || e.BulkRepetitions > kMaxBulkRepetitions)
-    return QStringLiteral("Bulk repetitions: 0 to %1 rows.").arg(kMaxBulkRepetitions);
+  if (e.BulkRepetitions < 0 || e.BulkRepetitions > ZnSNMPMaxBulkRepetitions)
+    return QStringLiteral("Bulk repetitions: 0 to %1 rows.").arg(ZnSNMPMaxBulkRepetitions);
   return {};
 }
 
@@ -367,7 +367,7 @@ QList<ZnImportedSwitch> ZnImportProfileDirectory(const QString& directory, QStri
     e.SecurityName = read("SecurityName");
     e.ContextName = read("ContextName");
     e.ContextEngineID = read("ContextEngineID");
-    e.BulkRepetitions = std::clamp(NumberOr(read("BulkRepetitions"), 0), 0, kMaxBulkRepetitions);
+    e.BulkRepetitions = std::clamp(NumberOr(read("BulkRepetitions"), 0), 0, ZnSNMPMaxBulkRepetitions);
     s.secrets.AuthPassword = read("AuthPassword");
     s.secrets.PrivPassword = read("PrivPassword");
     if (!ZnSwitchEntryProblem(e).isEmpty()) {

@@ -5,18 +5,12 @@ function(nx596_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endfunction()
 
-# Test files are compiled a few at a time as one file (a unity build): what they share (the
-# precompiled header's load, GoogleTest's and Qt's templates, the test support) is then compiled
-# once per batch instead of once per file, which saves about 40 % of a test program's compile.
-# Their file-local names must therefore differ within a program. -DNX596_UNITY=OFF compiles each
-# file on its own.
-option(NX596_UNITY "Compile the test files in batches (unity build)" ON)
-function(nx596_unity target)
-  if(NX596_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
-    # A test fixture in a file's anonymous namespace is fine, also when the file is included.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-  endif()
+# Test code in the optimized build is compiled with -Og: about 45 % less time than -O2 for a
+# test file, whose own code ships nowhere. The code under test (the libraries, the agent) stays
+# at the build's -O2, as the package ships it; an inline function of their headers that a test
+# instantiates may be linked in its -Og copy.
+function(nx596_test_code target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-Og>)
 endfunction()
 
 # nx596_add_test(<name> LABEL unit|widget|agent [WIDGETS] SOURCES ... LIBS ...)
@@ -34,7 +28,7 @@ function(nx596_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   nx596_warnings(${name})
-  nx596_unity(${name})
+  nx596_test_code(${name})
   set(env "")
   if(ARG_LABEL STREQUAL "widget" OR ARG_WIDGETS)
     set(env "QT_QPA_PLATFORM=offscreen")
@@ -141,6 +135,7 @@ function(_nx596_pch_donor qt gtest result)
     if(gtest)
       target_link_libraries(${donor} PRIVATE GTest::gtest)
       list(APPEND headers ${NX596_PCH_GTEST})
+      nx596_test_code(${donor})
     endif()
     target_precompile_headers(${donor} PRIVATE ${headers})
     nx596_warnings(${donor})

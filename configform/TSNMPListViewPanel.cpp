@@ -28,7 +28,7 @@ constexpr int kListHeight = 350;
 constexpr int kPixelsPerCaptionCharacter = 8;
 constexpr qint64 kEditWaitMs = 1000;
 
-[[noreturn]] void Raise(const QString& message) {
+[[noreturn]] void RaisePanelError(const QString& message) {
   throw ZnException(message, 0);
 }
 
@@ -190,7 +190,7 @@ void TSNMPListViewPanel::SetAddStatus(int variable, const QString& value) {
                           ? qobject_cast<QComboBox*>(editor_->RowAt(variable).value)
                           : nullptr;
   if (combo == nullptr || combo->findText(value) < 0)
-    Raise(QStringLiteral("TSNMPListViewPanel::SetAddStatus - Wrong AddStatusValue:") + value);
+    RaisePanelError(QStringLiteral("TSNMPListViewPanel::SetAddStatus - Wrong AddStatusValue:") + value);
   list_->addIndex = variable;
   list_->addValue = value;
   Buttons()->AddButton()->show();
@@ -202,7 +202,7 @@ void TSNMPListViewPanel::SetDeleteStatus(int variable, const QString& value) {
                           ? qobject_cast<QComboBox*>(editor_->RowAt(variable).value)
                           : nullptr;
   if (combo == nullptr || combo->findText(value) < 0)
-    Raise(QStringLiteral("TSNMPListViewPanel::SetDeleteStatus - Wrong DeleteStatusValue:") + value);
+    RaisePanelError(QStringLiteral("TSNMPListViewPanel::SetDeleteStatus - Wrong DeleteStatusValue:") + value);
   list_->deleteIndex = variable;
   list_->deleteValue = value;
   Buttons()->DeleteButton()->show();

@@ -51,12 +51,6 @@ constexpr int kNoActionEntry = 1;
 
 constexpr int kSmtpTimeout = 500;  // hundredths of a second
 
-QLineEdit* NewEdit(const char* name, QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QLatin1String(name));
-  return edit;
-}
-
 QComboBox* NewCombo(const char* name, QWidget* parent) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(QLatin1String(name));
@@ -68,11 +62,11 @@ QComboBox* NewCombo(const char* name, QWidget* parent) {
 TSMTPControlForm::TSMTPControlForm(const QString& deviceAddress, QWidget* parent)
     : QDialog(parent) {
   CB_Status = NewCombo("CB_Status", this);
-  Ed_SourceAddress = NewEdit("Ed_SourceAddress", this);
-  Ed_SourcePort = NewEdit("Ed_SourcePort", this);
-  Ed_SelfMailAddress = NewEdit("Ed_SelfMailAddress", this);
-  ED_Subject = NewEdit("ED_Subject", this);
-  Ed_Content = NewEdit("Ed_Content", this);
+  Ed_SourceAddress = ZnNamedEdit("Ed_SourceAddress", this);
+  Ed_SourcePort = ZnNamedEdit("Ed_SourcePort", this);
+  Ed_SelfMailAddress = ZnNamedEdit("Ed_SelfMailAddress", this);
+  ED_Subject = ZnNamedEdit("ED_Subject", this);
+  Ed_Content = ZnNamedEdit("Ed_Content", this);
   CB_SendTest = NewCombo("CB_SendTest", this);
   auto* buttons = new TButtonColumn(this);
   Btn_Refresh = buttons->AddButton(QStringLiteral("Refresh"), QStringLiteral("Btn_Refresh"));

@@ -40,23 +40,17 @@ qint64 WholeNumber(const QString& text) {
   return value;
 }
 
-QLineEdit* NewEdit(const char* name, QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QLatin1String(name));
-  return edit;
-}
-
 }  // namespace
 
 TSTP_Info::TSTP_Info(const QString& deviceAddress, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Spanning Tree Information"));
   Combo_STPVersion = new QComboBox(this);
   Combo_STPVersion->setObjectName(QStringLiteral("Combo_STPVersion"));
-  ET_Priority = NewEdit("ET_Priority", this);
-  ET_AgingTime = NewEdit("ET_AgingTime", this);
-  ET_HelloTime = NewEdit("ET_HelloTime", this);
-  ET_ForwardDelay = NewEdit("ET_ForwardDelay", this);
-  ED_TxHoldCount = NewEdit("ED_TxHoldCount", this);
+  ET_Priority = ZnNamedEdit("ET_Priority", this);
+  ET_AgingTime = ZnNamedEdit("ET_AgingTime", this);
+  ET_HelloTime = ZnNamedEdit("ET_HelloTime", this);
+  ET_ForwardDelay = ZnNamedEdit("ET_ForwardDelay", this);
+  ED_TxHoldCount = ZnNamedEdit("ED_TxHoldCount", this);
   BT_Get = new QPushButton(QStringLiteral("Refresh"), this);
   BT_Get->setObjectName(QStringLiteral("BT_Get"));
   BT_Set = new QPushButton(QStringLiteral("Set"), this);

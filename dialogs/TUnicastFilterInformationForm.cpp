@@ -39,8 +39,6 @@ constinit const ZnSNMPVarDef kStaticUnicast[] = {
     {},
 };
 
-const QString kWarning = QStringLiteral("Warning");
-
 }  // namespace
 
 TUnicastFilterInformationForm::TUnicastFilterInformationForm(QWidget* parent) : QDialog(parent) {
@@ -71,7 +69,6 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(QWidget* parent) : 
 
   Memo1 = ZnLayOutTableDialog(this, LV_dot1qStaticUnicastEntry, lower, column, 220, 150);
   resize(800, 500);
-
 
   connect(RefreshBtn, &QPushButton::clicked, this, &TUnicastFilterInformationForm::RefreshBtnClick);
   connect(SetBtn, &QPushButton::clicked, this, &TUnicastFilterInformationForm::SetBtnClick);
@@ -184,12 +181,12 @@ void TUnicastFilterInformationForm::SetBtnClick() {
   if (FilterBinding == nullptr) return;  // closed
   if (!CheckSinglePort()) return;
   if (ED_UnicastVID->text().isEmpty() || UnicastAddress->text().isEmpty()) {
-    ZnNotifier().Message(this, kWarning, QStringLiteral("Please fill the empty."),
+    ZnNotifier().Message(this, ZnWarningCaption(), QStringLiteral("Please fill the empty."),
                          ZnUserNotifier::Buttons::Ok, ZnUserNotifier::Icon::Warning);
     return;
   }
   if (UStatus->currentText() != QLatin1String("permanent")) {
-    ZnNotifier().Message(this, kWarning, QStringLiteral("Status must be Permanent."),
+    ZnNotifier().Message(this, ZnWarningCaption(), QStringLiteral("Status must be Permanent."),
                          ZnUserNotifier::Buttons::Ok, ZnUserNotifier::Icon::Warning);
     return;
   }
@@ -210,7 +207,7 @@ void TUnicastFilterInformationForm::SetBtnClick() {
 void TUnicastFilterInformationForm::DeleteBtnClick() {
   if (FilterBinding == nullptr) return;  // closed
   if (ED_UnicastVID->text().isEmpty() || UnicastAddress->text().isEmpty()) {
-    ZnNotifier().Message(this, kWarning,
+    ZnNotifier().Message(this, ZnWarningCaption(),
                          QStringLiteral("Please select which entry you want to delete."),
                          ZnUserNotifier::Buttons::Ok, ZnUserNotifier::Icon::Warning);
     return;

@@ -37,7 +37,7 @@ constinit const ZnSNMPVarDef kVlanCurrent[] = {
     {"1.3.6.1.2.1.17.7.1.4.2.1.7", "CreationTime", ZnSyntax::TimeTicks, ZnAccess::ReadOnly},
     {},
 };
-enum CurrentVariable { kVlanIndex = 1, kEgress = 3, kUntagged = 4 };
+enum CurrentVariable { kCurrentVlanIndex = 1, kCurrentEgress = 3, kCurrentUntagged = 4 };
 
 constinit const ZnSNMPVarDef kVlanNumDeletes[] = {
     {"1.3.6.1.2.1.17.7.1.4.1", "VLANNumDeletes", ZnSyntax::Counter, ZnAccess::ReadOnly},
@@ -125,9 +125,9 @@ void TVLanCurrentTableForm::FormCreate() {
   try {
     CurrentBinding->VarList() = ZnSNMPVarList(kVlanCurrent, ZnItemType::MVT_UMV, 2);
     CurrentBinding->AttachListView(LV_dot1qVlanCurrentEntry, true);
-    CurrentBinding->BindControl(kVlanIndex, StaticText1);
-    CurrentBinding->BindCheckBoxes(kEgress, bits, EgressGrid->PortBoxes);
-    CurrentBinding->BindCheckBoxes(kUntagged, bits, UntaggedGrid->PortBoxes);
+    CurrentBinding->BindControl(kCurrentVlanIndex, StaticText1);
+    CurrentBinding->BindCheckBoxes(kCurrentEgress, bits, EgressGrid->PortBoxes);
+    CurrentBinding->BindCheckBoxes(kCurrentUntagged, bits, UntaggedGrid->PortBoxes);
     CurrentBinding->SetStatusTarget(Memo1);
     CurrentBinding->Refresh();
     LV_dot1qVlanCurrentEntryChange();

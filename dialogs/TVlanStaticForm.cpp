@@ -48,8 +48,6 @@ constinit const ZnSNMPVarDef kNextFreeIndex[] = {
     {},
 };
 
-const QString kWarning = QStringLiteral("Warning");
-
 }  // namespace
 
 TVlanStaticForm::TVlanStaticForm(QWidget* parent) : QDialog(parent) {
@@ -235,7 +233,7 @@ void TVlanStaticForm::SetBtnClick() {
 
 void TVlanStaticForm::AddBtnClick() {
   if (ED_VLANID->text().isEmpty() || ED_VLANName->text().isEmpty()) {
-    ZnNotifier().Message(this, kWarning, QStringLiteral("Please fill the empty."),
+    ZnNotifier().Message(this, ZnWarningCaption(), QStringLiteral("Please fill the empty."),
                          ZnUserNotifier::Buttons::Ok, ZnUserNotifier::Icon::Warning);
     return;
   }
@@ -246,7 +244,7 @@ void TVlanStaticForm::AddBtnClick() {
 
 void TVlanStaticForm::DeleteBtnClick() {
   if (ED_VLANID->text().isEmpty() || ED_VLANName->text().isEmpty()) {
-    ZnNotifier().Message(this, kWarning,
+    ZnNotifier().Message(this, ZnWarningCaption(),
                          QStringLiteral("Please select which entry you want to delete."),
                          ZnUserNotifier::Buttons::Ok, ZnUserNotifier::Icon::Warning);
     return;

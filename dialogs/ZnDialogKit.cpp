@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -57,6 +58,16 @@ QScrollArea* ZnAddGridPage(QTabWidget* pages, const QString& caption, const QStr
   host->setFocusPolicy(Qt::NoFocus);
   pages->addTab(host, caption);
   return host;
+}
+
+QLineEdit* ZnNamedEdit(const char* name, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QLatin1String(name));
+  return edit;
+}
+
+QString ZnWarningCaption() {
+  return QStringLiteral("Warning");
 }
 
 QLabel* ZnStaticText(QWidget* parent, const QString& name) {

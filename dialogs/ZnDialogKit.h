@@ -9,6 +9,7 @@ class QEvent;
 class QGridLayout;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QObject;
 class QPlainTextEdit;
 class QScrollArea;
@@ -48,6 +49,10 @@ void ZnChainTabOrder(const QList<QWidget*>& widgets);
 
 // A new page `caption` of `pages` holding a scroll area (named `name`) for a port grid.
 QScrollArea* ZnAddGridPage(QTabWidget* pages, const QString& caption, const QString& name);
+// A line edit named `name`.
+QLineEdit* ZnNamedEdit(const char* name, QWidget* parent);
+// The caption of a hand-made dialog's warning box.
+QString ZnWarningCaption();
 // A sunken static text showing a value read from the device.
 QLabel* ZnStaticText(QWidget* parent, const QString& name);
 // A status bar `StatusBar1` without size grip; its first panel, returned, takes the whole width.

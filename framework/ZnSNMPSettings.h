@@ -44,3 +44,6 @@ extern ZnSNMPSecurity ZnSNMPGlobalSecurity;
 extern std::int32_t ZnSNMPDefaultTimeout;
 // Rows asked for in one GETBULK by table walks over SNMPv2c and SNMPv3; 0 walks with get-next.
 extern std::int32_t ZnSNMPBulkRepetitions;
+// The most rows a host or the Switches window may ask for: more than fit in one datagram gain
+// nothing, the agent cuts the answer short.
+inline constexpr std::int32_t ZnSNMPMaxBulkRepetitions = 1000;

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr const char* kSnmpd = "/usr/sbin/snmpd";
-constexpr int kStartTimeoutMs = 10000;
 constexpr int kPortAttempts = 5;
 
 QByteArray Configuration(quint16 port) {
@@ -92,13 +91,13 @@ NetSnmpAgent::Outcome NetSnmpAgent::StartOn(quint16 port) {
   process_->start(QString::fromLatin1(kSnmpd),
                   {QStringLiteral("-f"), QStringLiteral("-c"), config, QStringLiteral("-I"),
                    QStringLiteral("-smux"), QStringLiteral("-Lf"), log});
-  if (!process_->waitForStarted(kStartTimeoutMs)) {
+  if (!process_->waitForStarted(nx596::test::kAgentStartTimeoutMs)) {
     failure_ = QStringLiteral("snmpd: cannot start %1: %2")
                    .arg(QString::fromLatin1(kSnmpd), process_->errorString());
     process_.reset();
     return Outcome::kFailed;
   }
-  QDeadlineTimer deadline(kStartTimeoutMs);
+  QDeadlineTimer deadline(nx596::test::kAgentStartTimeoutMs);
   while (!deadline.hasExpired()) {
     const QString text = nx596::test::TailOfFile(log, 1000);
     // snmpd announces its version once it has opened its ports and is about to serve.

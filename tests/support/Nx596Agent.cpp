@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kStartTimeoutMs = 10000;
 constexpr std::chrono::milliseconds kStopGrace{5000};
 
 // Every agent object that exists, for the check at the end of each test.
@@ -137,7 +136,7 @@ bool Nx596Agent::StartOn(quint16 port, bool reportFailure) {
   process_->start(QStringLiteral(NX596_AGENT_PATH), arguments);
 
   QByteArray output;
-  QDeadlineTimer deadline(kStartTimeoutMs);
+  QDeadlineTimer deadline(nx596::test::kAgentStartTimeoutMs);
   while (!deadline.hasExpired() && !output.contains('\n')) {
     if (!process_->waitForReadyRead(static_cast<int>(deadline.remainingTime()))) break;
     output += process_->readAllStandardOutput();

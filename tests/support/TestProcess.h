@@ -8,6 +8,9 @@
 // Small pieces shared by the agent fixtures.
 namespace nx596::test {
 
+// How long an agent may take to start and answer its first request.
+inline constexpr int kAgentStartTimeoutMs = 10000;
+
 // Ends a child process the way a user would: SIGTERM, then SIGKILL when it does not finish in
 // time. Returns true when it ended by itself with exit code 0.
 bool StopProcess(QProcess& process, std::chrono::milliseconds grace);
